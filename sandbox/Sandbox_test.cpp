@@ -1,0 +1,461 @@
+#include "sandbox/Sandbox.hpp"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <boost/json/parse.hpp>
+#include <chrono>
+#include <future>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvend::sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+// Generous: only reached when the behaviour under test is broken.
+constexpr auto kPatience = 10s;
+
+constexpr const char* kPing = "digitalwallets/v1/sandbox/ping";
+constexpr const char* kConfigurations = "digitalwallets/v1/auth/configurations";
+constexpr const char* kErrorEvents = "digitalwallets/v1/events-tracking/errors";
+
+struct Exchange {
+    CURLcode code = CURLE_OK;
+    long status = 0;
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    std::optional<std::string> header(std::string_view name) const {
+        for (const auto& [key, value] : headers) {
+            if (equalsIgnoringCase(key, name)) return value;
+        }
+        return std::nullopt;
+    }
+    boost::json::value json() const { return boost::json::parse(body); }
+};
+
+// One request through libcurl, the transport the kit uses.
+Exchange send(const std::string& url, const std::string& method = "GET",
+              const std::vector<std::string>& headers = {},
+              const std::optional<std::string>& body = std::nullopt) {
+    static const bool initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    EXPECT_TRUE(initialized);
+    Exchange exchange;
+    CURL* curl = curl_easy_init();
+    curl_slist* list = nullptr;
+    for (const auto& header : headers) list = curl_slist_append(list, header.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+    if (body) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
+    }
+    if (method != "GET" && method != "POST") {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+    auto onBody = +[](char* data, size_t size, size_t count, void* out) {
+        static_cast<Exchange*>(out)->body.append(data, size * count);
+        return size * count;
+    };
+    auto onHeader = +[](char* data, size_t size, size_t count, void* out) {
+        std::string_view line(data, size * count);
+        if (auto colon = line.find(':'); colon != line.npos) {
+            auto value = line.substr(colon + 1);
+            while (!value.empty() && (value.front() == ' ')) value.remove_prefix(1);
+            while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) {
+                value.remove_suffix(1);
+            }
+            static_cast<Exchange*>(out)->headers.emplace_back(line.substr(0, colon), value);
+        }
+        return size * count;
+    };
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
+    exchange.code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &exchange.status);
+    curl_slist_free_all(list);
+    curl_easy_cleanup(curl);
+    return exchange;
+}
+
+class SandboxTest : public ::testing::Test {
+  protected:
+    void SetUp() override { sandbox.start(); }
+
+    std::string url(std::string_view path) const { return sandbox.baseURL() + std::string(path); }
+
+    Sandbox sandbox;
+};
+
+// The error document's "error" object, after checking the reply carries one.
+boost::json::object errorOf(const Exchange& exchange) {
+    EXPECT_EQ(exchange.header("Content-Type"), "application/json");
+    auto json = exchange.json();
+    EXPECT_TRUE(json.is_object() && json.as_object().contains("error")) << exchange.body;
+    return json.at("error").as_object();
+}
+
+TEST_F(SandboxTest, BaseURLNamesTheBoundLoopbackPort) {
+    EXPECT_NE(sandbox.port(), 0);
+    EXPECT_EQ(sandbox.baseURL(), "http://127.0.0.1:" + std::to_string(sandbox.port()) + "/");
+}
+
+TEST_F(SandboxTest, ConfigurationRequiresTheAcceptedBearerToken) {
+    struct Case {
+        std::vector<std::string> headers;
+        long status;
+    };
+    const std::vector<Case> cases = {
+        {{}, 401},
+        {{"Authorization: Bearer wrong-token"}, 401},
+        {{"Authorization: Basic sandbox-config-token"}, 401},
+        {{"Authorization: Bearer sandbox-config-token-and-more"}, 401},
+        {{"Authorization: Bearer sandbox-config-token"}, 200},
+        {{"authorization: bearer sandbox-config-token"}, 200},
+    };
+    for (const auto& [headers, status] : cases) {
+        SCOPED_TRACE(headers.empty() ? "no header" : headers.front());
+        auto reply = send(url(kConfigurations), "GET", headers);
+        ASSERT_EQ(reply.code, CURLE_OK);
+        EXPECT_EQ(reply.status, status);
+        if (status == 401) {
+            EXPECT_EQ(errorOf(reply).at("code"), "UNAUTHORIZED");
+        } else {
+            EXPECT_EQ(reply.json(),
+                      boost::json::parse(R"({"deviceScreening": {"organizationId": "sandbox-org",
+                          "screenHost": "127.0.0.1", "sessionExpiry": 3600000}})"));
+        }
+    }
+}
+
+TEST(SandboxOptionsTest, ConfigurationServesTheConfiguredValues) {
+    Sandbox sandbox({.configurationToken = "other-token",
+                     .organizationId = "org-7",
+                     .screenHost = "screen.test",
+                     .sessionExpiryMilliseconds = 1500});
+    sandbox.start();
+    auto url = sandbox.baseURL() + kConfigurations;
+    EXPECT_EQ(send(url, "GET", {"Authorization: Bearer sandbox-config-token"}).status, 401);
+    auto reply = send(url, "GET", {"Authorization: Bearer other-token"});
+    EXPECT_EQ(reply.json(), boost::json::parse(R"({"deviceScreening": {"organizationId": "org-7",
+                  "screenHost": "screen.test", "sessionExpiry": 1500}})"));
+}
+
+TEST_F(SandboxTest, UnknownRouteGetsErrorDocumentWithCorrelationId) {
+    auto first = send(url("digitalwallets/v1/nowhere"));
+    auto wrongMethod = send(url(kPing), "DELETE");
+    for (const auto* reply : {&first, &wrongMethod}) {
+        ASSERT_EQ(reply->code, CURLE_OK);
+        EXPECT_EQ(reply->status, 404);
+        auto error = errorOf(*reply);
+        EXPECT_EQ(error.at("code"), "NOT_FOUND");
+        EXPECT_TRUE(error.at("message").is_string());
+        // Empty lists are left out, not sent empty.
+        EXPECT_FALSE(error.contains("details"));
+        EXPECT_FALSE(error.contains("fieldErrors"));
+    }
+    auto requests = sandbox.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    ASSERT_TRUE(first.header(Sandbox::kCorrelationHeader));
+    EXPECT_EQ(requests[0].correlationId, first.header(Sandbox::kCorrelationHeader));
+    EXPECT_EQ(requests[1].correlationId, wrongMethod.header(Sandbox::kCorrelationHeader));
+    EXPECT_NE(requests[0].correlationId, requests[1].correlationId);
+    EXPECT_EQ(sandbox.lastCorrelationId(), requests[1].correlationId);
+}
+
+TEST_F(SandboxTest, EveryReplyCarriesAFreshCorrelationId) {
+    std::set<std::string> ids;
+    for (int i = 0; i < 20; ++i) {
+        auto reply = send(url(kPing));
+        ASSERT_EQ(reply.status, 200);
+        auto id = reply.header(Sandbox::kCorrelationHeader);
+        ASSERT_TRUE(id);
+        EXPECT_EQ(id->size(), 36u) << *id;
+        ids.insert(*id);
+    }
+    EXPECT_EQ(ids.size(), 20u);
+}
+
+TEST_F(SandboxTest, PingAnswersSmallFixedJSON) {
+    auto reply = send(url(kPing));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.header("Content-Type"), "application/json");
+    EXPECT_EQ(reply.body, R"({"status":"ok","time":"2024-03-05T14:07:09Z"})");
+}
+
+TEST_F(SandboxTest, RecordsTheRequestAsReceived) {
+    auto reply = send(url("digitalwallets/v1/cards/a%2Fb%20c?q=1%2B2&empty=&x"), "PUT",
+                      {"X-Second: 2", "x-first:   one  ", "X-Second: 3"}, R"({"k":1})");
+    ASSERT_EQ(reply.code, CURLE_OK);
+    auto requests = sandbox.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& request = requests.front();
+    EXPECT_EQ(request.method, "PUT");
+    EXPECT_EQ(request.target, "/digitalwallets/v1/cards/a%2Fb%20c?q=1%2B2&empty=&x");
+    EXPECT_EQ(request.path, "/digitalwallets/v1/cards/a/b c");
+    EXPECT_EQ(request.query, "q=1%2B2&empty=&x");
+    EXPECT_EQ(request.body, R"({"k":1})");
+    // Names keep their spelling and fields their order; curl adds its own first.
+    std::vector<std::pair<std::string, std::string>> custom;
+    for (const auto& field : request.headers) {
+        if (field.first.starts_with("X-") || field.first.starts_with("x-")) custom.push_back(field);
+    }
+    EXPECT_THAT(custom,
+                ElementsAre(Pair("X-Second", "2"), Pair("x-first", "one"), Pair("X-Second", "3")));
+    EXPECT_EQ(request.header("X-FIRST"), "one");
+    EXPECT_EQ(request.headerCount("x-second"), 2u);
+    EXPECT_EQ(request.header("Host"), "127.0.0.1:" + std::to_string(sandbox.port()));
+
+    sandbox.clearRequests();
+    EXPECT_TRUE(sandbox.requests().empty());
+}
+
+TEST_F(SandboxTest, ScriptedRepliesAreOneShotInOrder) {
+    sandbox.scriptNextReply("get", std::string("/") + kPing,
+                            {.status = 503,
+                             .headers = {{"Retry-After", "7"}},
+                             .body = "<html>busy</html>",
+                             .contentType = "text/html"});
+    sandbox.scriptNextReply("GET", kPing, {.status = 200, .body = R"({"status":)"});
+    sandbox.scriptNextReply("GET", "digitalwallets/v1/unrouted",
+                            {.status = 204, .contentType = "", .sendCorrelationId = false});
+
+    auto first = send(url(kPing));
+    EXPECT_EQ(first.status, 503);
+    EXPECT_EQ(first.body, "<html>busy</html>");
+    EXPECT_EQ(first.header("Content-Type"), "text/html");
+    EXPECT_EQ(first.header("Retry-After"), "7");
+    EXPECT_TRUE(first.header(Sandbox::kCorrelationHeader));
+
+    auto second = send(url(kPing));
+    EXPECT_EQ(second.status, 200);
+    EXPECT_EQ(second.body, R"({"status":)");
+
+    auto third = send(url(kPing));
+    EXPECT_EQ(third.body, R"({"status":"ok","time":"2024-03-05T14:07:09Z"})");
+
+    auto unrouted = send(url("digitalwallets/v1/unrouted"));
+    EXPECT_EQ(unrouted.status, 204);
+    EXPECT_FALSE(unrouted.header(Sandbox::kCorrelationHeader));
+    EXPECT_FALSE(unrouted.header("Content-Type"));
+    EXPECT_EQ(sandbox.requests().back().correlationId, std::nullopt);
+}
+
+TEST_F(SandboxTest, ScriptedCorrelationIdIsSentAndRecordedInstead) {
+    sandbox.scriptNextReply("GET", kPing, {.headers = {{"X-Internal-Correlation-Id", "fixed-id"}}});
+    auto reply = send(url(kPing));
+    EXPECT_EQ(reply.header(Sandbox::kCorrelationHeader), "fixed-id");
+    std::size_t count = 0;
+    for (const auto& field : reply.headers) {
+        count += equalsIgnoringCase(field.first, Sandbox::kCorrelationHeader) ? 1 : 0;
+    }
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(sandbox.requests().back().correlationId, "fixed-id");
+}
+
+TEST_F(SandboxTest, HeldRepliesWaitForRelease) {
+    constexpr int kHeld = 12;  // more than a small fixed pool of serving threads
+    for (int i = 0; i < kHeld; ++i) sandbox.scriptNextReply("GET", kPing, {.hold = true});
+    std::vector<std::future<Exchange>> replies;
+    for (int i = 0; i < kHeld; ++i) {
+        replies.push_back(std::async(std::launch::async, [&] { return send(url(kPing)); }));
+    }
+    ASSERT_TRUE(sandbox.waitForRequests(kHeld, kPatience));
+    for (auto& reply : replies) EXPECT_EQ(reply.wait_for(0s), std::future_status::timeout);
+
+    // Other routes are still served while those wait.
+    EXPECT_EQ(send(url(kConfigurations)).status, 401);
+
+    sandbox.releaseHeld();
+    for (auto& reply : replies) {
+        auto exchange = reply.get();
+        EXPECT_EQ(exchange.code, CURLE_OK);
+        EXPECT_EQ(exchange.status, 200);
+    }
+}
+
+TEST_F(SandboxTest, ReleaseDoesNotFreeRepliesHeldLater) {
+    sandbox.releaseHeld();
+    sandbox.scriptNextReply("GET", kPing, {.status = 201, .hold = true});
+    auto held = std::async(std::launch::async, [&] { return send(url(kPing)); });
+    ASSERT_TRUE(sandbox.waitForRequests(1, kPatience));
+    EXPECT_EQ(held.wait_for(0s), std::future_status::timeout);
+    sandbox.releaseHeld();
+    EXPECT_EQ(held.get().status, 201);
+}
+
+TEST_F(SandboxTest, DroppedConnectionIsATransportErrorNotAReply) {
+    sandbox.scriptNextReply("GET", kPing, {.status = 200, .dropConnection = true});
+    sandbox.scriptNextReply("GET", kPing, {.status = 200, .dropConnection = true});
+
+    auto viaCurl = send(url(kPing));
+    EXPECT_EQ(viaCurl.code, CURLE_GOT_NOTHING) << curl_easy_strerror(viaCurl.code);
+    EXPECT_EQ(viaCurl.status, 0);
+
+    httplib::Client client("127.0.0.1", sandbox.port());
+    auto viaHttplib = client.Get(std::string("/") + kPing);
+    EXPECT_FALSE(viaHttplib);
+    EXPECT_NE(viaHttplib.error(), httplib::Error::Success);
+
+    // The connection is lost, not the server.
+    auto after = client.Get(std::string("/") + kPing);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->status, 200);
+    EXPECT_EQ(sandbox.requests().size(), 3u);
+}
+
+TEST_F(SandboxTest, ErrorEventsAreStoredInOrder) {
+    for (const char* name : {"first", "second"}) {
+        auto reply = send(url(kErrorEvents), "POST", {"Content-Type: application/json"},
+                          std::string(R"({"eventName":")") + name + R"(","data":{"n":1}})");
+        EXPECT_EQ(reply.status, 202);
+        EXPECT_EQ(reply.body, "");
+        EXPECT_TRUE(reply.header(Sandbox::kCorrelationHeader));
+    }
+    ASSERT_TRUE(sandbox.waitForEvents(2, kPatience));
+    auto events = sandbox.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], boost::json::parse(R"({"eventName":"first","data":{"n":1}})"));
+    EXPECT_EQ(events[1].at("eventName"), "second");
+}
+
+TEST_F(SandboxTest, WaitForEventsSeesAnEventPostedLater) {
+    auto poster = std::async(std::launch::async, [&] {
+        return send(url(kErrorEvents), "POST", {}, R"({"eventName":"late"})");
+    });
+    EXPECT_TRUE(sandbox.waitForEvents(1, kPatience));
+    EXPECT_EQ(poster.get().status, 202);
+    EXPECT_FALSE(sandbox.waitForEvents(2, 0ms));
+}
+
+TEST_F(SandboxTest, InvalidErrorEventsGetFieldErrors) {
+    struct Case {
+        std::string body;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {"not json", "body"},
+        {"[1,2]", "body"},
+        {"", "body"},
+        {R"({"message":"no name"})", "eventName"},
+        {R"({"eventName":3})", "eventName"},
+    };
+    for (const auto& [body, field] : cases) {
+        SCOPED_TRACE(body);
+        auto reply = send(url(kErrorEvents), "POST", {}, body);
+        EXPECT_EQ(reply.status, 400);
+        auto error = errorOf(reply);
+        EXPECT_EQ(error.at("code"), "BAD_REQUEST");
+        ASSERT_TRUE(error.contains("fieldErrors"));
+        const auto& fieldErrors = error.at("fieldErrors").as_array();
+        ASSERT_EQ(fieldErrors.size(), 1u);
+        EXPECT_EQ(fieldErrors[0].at("field").as_string(), field);
+        EXPECT_TRUE(fieldErrors[0].at("error").is_string());
+    }
+    EXPECT_TRUE(sandbox.events().empty());
+}
+
+TEST_F(SandboxTest, AddedRoutesCapturePathParametersAndQuery) {
+    sandbox.addRoute("GET", "digitalwallets/v1/cards/{cardId}", [](const RouteRequest& request) {
+        return Reply::json(200, {{"cardId", *request.pathParameter("cardId")},
+                                 {"page", request.queryItem("page").value_or("none")}});
+    });
+    sandbox.addRoute("GET", "digitalwallets/v1/cards/search", [](const RouteRequest&) {
+        return Reply::json(200, {{"search", true}});
+    });
+    sandbox.addRoute("GET", "digitalwallets/v1/broken",
+                     [](const RouteRequest&) -> Reply { throw std::runtime_error("boom"); });
+
+    EXPECT_EQ(send(url("digitalwallets/v1/cards/a%2Fb?page=2%263")).json(),
+              boost::json::parse(R"({"cardId":"a/b","page":"2&3"})"));
+    EXPECT_EQ(send(url("digitalwallets/v1/cards/search")).json(),
+              boost::json::parse(R"({"search":true})"));
+    EXPECT_EQ(send(url("digitalwallets/v1/cards/")).status, 404);
+
+    auto broken = send(url("digitalwallets/v1/broken"));
+    EXPECT_EQ(broken.status, 500);
+    EXPECT_EQ(errorOf(broken).at("code"), "INTERNAL_ERROR");
+    EXPECT_TRUE(broken.header(Sandbox::kCorrelationHeader));
+}
+
+TEST_F(SandboxTest, MalformedRequestGetsErrorDocument) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(sandbox.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    std::string request = "BREW /pot HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()));
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(fd, buffer, sizeof(buffer), 0)) > 0;) reply.append(buffer, n);
+    ::close(fd);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 400")) << reply;
+    EXPECT_NE(reply.find("x-internal-correlation-id: "), std::string::npos) << reply;
+    EXPECT_TRUE(reply.ends_with(R"(,"message":"The request was refused."}})")) << reply;
+    EXPECT_NE(reply.find(R"({"error":{"code":"BAD_REQUEST")"), std::string::npos) << reply;
+}
+
+TEST(SandboxLifecycleTest, StopReleasesHeldAndDelayedReplies) {
+    Sandbox sandbox;
+    sandbox.start();
+    auto ping = sandbox.baseURL() + kPing;
+    sandbox.scriptNextReply("GET", kPing, {.status = 202, .hold = true});
+    sandbox.scriptNextReply("GET", kPing, {.status = 203, .delay = std::chrono::hours(1)});
+    auto held = std::async(std::launch::async, [&] { return send(ping); });
+    ASSERT_TRUE(sandbox.waitForRequests(1, kPatience));
+    auto delayed = std::async(std::launch::async, [&] { return send(ping); });
+    ASSERT_TRUE(sandbox.waitForRequests(2, kPatience));
+
+    sandbox.stop();
+    std::set<long> statuses{held.get().status, delayed.get().status};
+    EXPECT_EQ(statuses, (std::set<long>{202, 203}));
+    sandbox.stop();  // idempotent
+}
+
+TEST(SandboxLifecycleTest, StopClosesIdleKeepAliveConnectionsAtOnce) {
+    std::optional<Sandbox> sandbox(std::in_place);
+    sandbox->start();
+    httplib::Client client("127.0.0.1", sandbox->port());
+    client.set_keep_alive(true);
+    ASSERT_EQ(client.Get(std::string("/") + kPing)->status, 200);
+
+    // The connection stays open and idle; httplib would otherwise wait out its 5 s time-out.
+    auto begin = std::chrono::steady_clock::now();
+    sandbox.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 2s);
+    EXPECT_FALSE(client.Get(std::string("/") + kPing));
+}
+
+TEST(SandboxLifecycleTest, StartTwiceThrowsAndATakenPortIsReported) {
+    Sandbox first;
+    first.start();
+    EXPECT_THROW(first.start(), std::logic_error);
+    Sandbox second({.port = first.port()});
+    EXPECT_THROW(second.start(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace corvend::sandbox
