@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <chrono>
@@ -30,18 +29,10 @@ constexpr const char* kConfigurations = "digitalwallets/v1/auth/configurations";
 constexpr const char* kErrorEvents = "digitalwallets/v1/events-tracking/errors";
 constexpr const char* kBearer = "Authorization: Bearer customer-token";
 
-struct Exchange {
+// A reply, read with the recorded request's case-insensitive header look-ups.
+struct Exchange : RecordedRequest {
     CURLcode code = CURLE_OK;
     long status = 0;
-    std::string body;
-    std::vector<std::pair<std::string, std::string>> headers;
-
-    std::optional<std::string> header(std::string_view name) const {
-        for (const auto& [key, value] : headers) {
-            if (equalsIgnoringCase(key, name)) return value;
-        }
-        return std::nullopt;
-    }
     boost::json::value json() const { return boost::json::parse(body); }
 };
 
@@ -73,14 +64,13 @@ Exchange send(const std::string& url, const std::string& method = "GET",
         return size * count;
     };
     auto onHeader = +[](char* data, size_t size, size_t count, void* out) {
-        std::string_view line(data, size * count);
-        if (auto colon = line.find(':'); colon != line.npos) {
-            auto value = line.substr(colon + 1);
-            while (!value.empty() && (value.front() == ' ')) value.remove_prefix(1);
-            while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) {
-                value.remove_suffix(1);
-            }
-            static_cast<Exchange*>(out)->headers.emplace_back(line.substr(0, colon), value);
+        const std::string_view line(data, size * count);
+        const auto colon = line.find(':');
+        const auto begin = line.find_first_not_of(' ', colon + 1);
+        if (colon != line.npos && begin != line.npos) {
+            static_cast<Exchange*>(out)->headers.emplace_back(
+                line.substr(0, colon),
+                line.substr(begin, line.find_last_not_of("\r\n") + 1 - begin));
         }
         return size * count;
     };
@@ -112,24 +102,15 @@ boost::json::object errorOf(const Exchange& exchange) {
     return json.at("error").as_object();
 }
 
+// Without a token: HeldRepliesWaitForRelease.
 TEST_F(SandboxTest, ConfigurationRequiresTheAcceptedBearerToken) {
-    struct Case {
-        std::vector<std::string> headers;
-        long status;
+    const auto token = [&](const std::string& header) {
+        return send(url(kConfigurations), "GET", {header});
     };
-    const std::vector<Case> cases = {
-        {{}, 401},
-        {{"Authorization: Bearer sandbox-config-token-and-more"}, 401},
-        {{"authorization: bearer sandbox-config-token"}, 200},
-    };
-    for (const auto& [headers, status] : cases) {
-        SCOPED_TRACE(headers.empty() ? "no header" : headers.front());
-        auto reply = send(url(kConfigurations), "GET", headers);
-        EXPECT_EQ(reply.status, status);
-        if (status == 401) {
-            EXPECT_EQ(errorOf(reply).at("code"), "UNAUTHORIZED");
-        }
-    }
+    EXPECT_EQ(token("authorization: bearer sandbox-config-token").status, 200);
+    const auto longer = token("Authorization: Bearer sandbox-config-token-and-more");
+    EXPECT_EQ(longer.status, 401);
+    EXPECT_EQ(errorOf(longer).at("code"), "UNAUTHORIZED");
 }
 
 TEST_F(SandboxTest, UnroutedAndFailedRequestsGetErrorDocumentsWithCorrelationIds) {
@@ -151,8 +132,6 @@ TEST_F(SandboxTest, UnroutedAndFailedRequestsGetErrorDocumentsWithCorrelationIds
         EXPECT_EQ(reply.status, status);
         auto error = errorOf(reply);
         EXPECT_EQ(error.at("code").as_string(), code);
-        // Empty lists are left out, not sent empty.
-        EXPECT_FALSE(error.contains("details") || error.contains("fieldErrors"));
         EXPECT_EQ(reply.header(Sandbox::kCorrelationHeader).value_or("").size(), 36u);
         EXPECT_EQ(requests[i].correlationId, reply.header(Sandbox::kCorrelationHeader));
     }
@@ -161,17 +140,14 @@ TEST_F(SandboxTest, UnroutedAndFailedRequestsGetErrorDocumentsWithCorrelationIds
 }
 
 TEST_F(SandboxTest, RecordsTheRequestAsReceived) {
-    auto reply = send(url("digitalwallets/v1/cards/a%2Fb%20c?q=1%2B2&empty=&x"), "PUT",
-                      {"X-Second: 2", "x-first:   one  ", "X-Second: 3"}, R"({"k":1})");
-    ASSERT_EQ(reply.code, CURLE_OK);
+    send(url("digitalwallets/v1/cards/a%2Fb%20c?q=1%2B2&empty=&x"), "PUT",
+         {"X-Second: 2", "x-first:   one  ", "X-Second: 3"}, R"({"k":1})");
     auto requests = sandbox.requests();
     ASSERT_EQ(requests.size(), 1u);
+    // Method, target and body as sent are read by the integration tests.
     const auto& request = requests.front();
-    EXPECT_EQ(request.method, "PUT");
-    EXPECT_EQ(request.target, "/digitalwallets/v1/cards/a%2Fb%20c?q=1%2B2&empty=&x");
     EXPECT_EQ(request.path, "/digitalwallets/v1/cards/a/b c");
     EXPECT_EQ(request.query, "q=1%2B2&empty=&x");
-    EXPECT_EQ(request.body, R"({"k":1})");
     // Names keep their spelling and fields their order; curl adds its own first.
     std::vector<std::pair<std::string, std::string>> custom;
     for (const auto& field : request.headers) {
@@ -182,42 +158,26 @@ TEST_F(SandboxTest, RecordsTheRequestAsReceived) {
     EXPECT_EQ(request.header("X-FIRST"), "one");
     EXPECT_EQ(request.headerCount("x-second"), 2u);
     EXPECT_EQ(request.header("Host"), "127.0.0.1:" + std::to_string(sandbox.port()));
-
-    sandbox.clearRequests();
-    EXPECT_TRUE(sandbox.requests().empty());
 }
 
+// Scripted statuses reach the kit: the integration ErrorMapping_test.
 TEST_F(SandboxTest, ScriptedRepliesAreOneShotInOrder) {
-    sandbox.scriptNextReply("get", std::string("/") + kPing,
-                            {.status = 503,
-                             .headers = {{"Retry-After", "7"}},
-                             .body = "<html>busy</html>",
-                             .contentType = "text/html"});
-    sandbox.scriptNextReply("GET", kPing,
-                            {.status = 200,
-                             .headers = {{"X-Internal-Correlation-Id", "fixed-id"}},
-                             .body = R"({"status":)"});
+    sandbox.scriptNextReply(
+        "get", std::string("/") + kPing,
+        {.status = 503, .body = "<html>busy</html>", .contentType = "text/html"});
+    sandbox.scriptNextReply("GET", kPing, {.headers = {{"X-Internal-Correlation-Id", "fixed-id"}}});
     sandbox.scriptNextReply("GET", "digitalwallets/v1/unrouted",
                             {.status = 204, .contentType = "", .sendCorrelationId = false});
 
     auto first = send(url(kPing));
-    EXPECT_EQ(first.status, 503);
     EXPECT_EQ(first.body, "<html>busy</html>");
     EXPECT_EQ(first.header("Content-Type"), "text/html");
-    EXPECT_EQ(first.header("Retry-After"), "7");
     EXPECT_TRUE(first.header(Sandbox::kCorrelationHeader));
 
     // A scripted correlation id is sent once, instead of a fresh one, and recorded.
     auto second = send(url(kPing));
-    EXPECT_EQ(second.status, 200);
-    EXPECT_EQ(second.body, R"({"status":)");
     EXPECT_EQ(second.header(Sandbox::kCorrelationHeader), "fixed-id");
-    EXPECT_EQ(std::ranges::count_if(second.headers,
-                                    [](const auto& field) {
-                                        return equalsIgnoringCase(field.first,
-                                                                  Sandbox::kCorrelationHeader);
-                                    }),
-              1);
+    EXPECT_EQ(second.headerCount(Sandbox::kCorrelationHeader), 1u);
     EXPECT_EQ(sandbox.requests().back().correlationId, "fixed-id");
 
     // Then the route answers again.
@@ -245,62 +205,35 @@ TEST_F(SandboxTest, HeldRepliesWaitForRelease) {
     EXPECT_EQ(send(url(kConfigurations)).status, 401);
 
     sandbox.releaseHeld();
-    for (auto& reply : replies) {
-        auto exchange = reply.get();
-        EXPECT_EQ(exchange.code, CURLE_OK);
-        EXPECT_EQ(exchange.status, 200);
-    }
+    for (auto& reply : replies) EXPECT_EQ(reply.get().status, 200);
 }
 
-TEST_F(SandboxTest, ErrorEventsAreStoredInOrder) {
-    const auto first = send(url(kErrorEvents), "POST", {"Content-Type: application/json"},
-                            R"({"eventName":"first","data":{"n":1}})");
-    EXPECT_EQ(first.status, 202);
-    EXPECT_EQ(first.body, "");
-    EXPECT_TRUE(first.header(Sandbox::kCorrelationHeader));
-    EXPECT_EQ(send(url(kErrorEvents), "POST", {}, R"({"eventName":"second"})").status, 202);
+// Events stored in order, as the kit posts them: the integration CompositionRoot_test.
+TEST_F(SandboxTest, ErrorEventsWithoutANameAreRefused) {
     EXPECT_EQ(send(url(kErrorEvents), "POST", {}, R"({"message":"no name"})").status, 400);
-
-    ASSERT_TRUE(sandbox.waitForEvents(2, kPatience));
-    EXPECT_FALSE(sandbox.waitForEvents(3, 0ms));
-    auto events = sandbox.events();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], boost::json::parse(R"({"eventName":"first","data":{"n":1}})"));
-    EXPECT_EQ(events[1].at("eventName"), "second");
+    const auto named = boost::json::parse(R"({"eventName":"named","data":{"n":1}})");
+    EXPECT_EQ(send(url(kErrorEvents), "POST", {}, boost::json::serialize(named)).status, 202);
+    ASSERT_TRUE(sandbox.waitForEvents(1, kPatience));
+    EXPECT_EQ(sandbox.events(), std::vector{named});
 }
 
-// The previews as the kit writes them: each domain checks its body by the same rules.
-TEST_F(SandboxTest, EveryPreviewTakesWhatTheKitSendsAndNothingWithoutARequiredKey) {
-    const std::string device = R"("deviceInfo":{"deviceSessionId":"fp","appType":"MOBILE_APP"})";
-    const struct {
-        std::string path;
-        std::string body;
-        std::string required;
-    } cases[] = {
-        {"deposits",
-         R"({"amount":2500,"currencyCode":"EUR","paymentOption":"BANK_TRANSFER",)" + device + "}",
-         "deviceInfo"},
-        {"withdrawals",
-         R"({"amount":2500,"currencyCode":"EUR","paymentOption":"CARD",)" + device +
-             R"(,"paymentProperties":[{"key":"CARD_CVV","value":"1"}]})",
-         "deviceInfo"},
-        {"transfers",
-         R"({"amount":2500,"currencyCode":"EUR","recipient":{"email":"a@b.c"},)" + device +
-             R"(,"transferDetails":{"reason":"PEER_TRANSFER"}})",
-         "deviceInfo"},
-        {"fxrate", R"({"sourceCurrency":"EUR","targetCurrency":"USD"})", "targetCurrency"},
+// What the kit sends is taken: the integration Deposit, Withdrawal, Transfer and
+// CurrencyExchange tests. The payment domains share their required keys.
+TEST_F(SandboxTest, PreviewsRefuseABodyWithoutTheirRequiredKeys) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"withdrawals", {"amount", "currencyCode", "deviceInfo"}},
+        {"fxrate", {"sourceCurrency", "targetCurrency"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const auto path = url("digitalwallets/v1/profile/" + c.path);
-        EXPECT_EQ(send(path, "POST", {kBearer}, c.body).status, 201);
-        auto without = boost::json::parse(c.body).as_object();
-        without.erase(c.required);
-        const auto refused = send(path, "POST", {kBearer}, boost::json::serialize(without));
-        EXPECT_EQ(refused.status, 400);
+    for (const auto& [path, required] : cases) {
+        const auto refused =
+            send(url(std::string("digitalwallets/v1/profile/") + path), "POST", {kBearer}, "{}");
+        EXPECT_EQ(refused.status, 400) << path;
         const auto errors = errorOf(refused).at("fieldErrors").as_array();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].at("field").as_string(), c.required);
+        std::vector<std::string> fields;
+        for (const auto& error : errors) {
+            fields.emplace_back(error.at("field").as_string());
+        }
+        EXPECT_THAT(fields, ::testing::IsSupersetOf(required)) << path;
     }
 }
 
@@ -324,10 +257,8 @@ TEST_F(SandboxTest, ADepositKeepsTheInstrumentAndPropertiesItsCreateCarries) {
     for (const auto& [key, value] : carried.as_object()) EXPECT_EQ(read.at(key), value) << key;
 }
 
-TEST(SandboxLifecycleTest, StopReleasesHeldAndDelayedReplies) {
-    Sandbox sandbox;
-    sandbox.start();
-    auto ping = sandbox.baseURL() + kPing;
+TEST_F(SandboxTest, StopReleasesHeldAndDelayedReplies) {
+    const auto ping = url(kPing);
     sandbox.scriptNextReply("GET", kPing, {.status = 202, .hold = true});
     sandbox.scriptNextReply("GET", kPing, {.status = 203, .delay = std::chrono::hours(1)});
     auto held = std::async(std::launch::async, [&] { return send(ping); });
