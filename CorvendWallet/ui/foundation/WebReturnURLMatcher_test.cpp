@@ -29,6 +29,18 @@ TEST(WebReturnURLMatcherTest, MatchesTheReturnAddressAndWhatLiesUnderItOnly) {
         {kit + "/3ds/", kit + "/3ds/finished", true},  // a return address ending in "/"
         {kit + "/3ds/", kit + "/3ds", false},
         {"", kit, false},  // no return address ends nothing
+        // The scheme's default port written out is the same address; any other port is not.
+        {kit, "https://return.corvend.example:443/?sessionId=s-1", true},
+        {kit, "https://return.corvend.example:443", true},
+        {kit, "https://return.corvend.example:0443#done", true},
+        {kit, "https://return.corvend.example:80/", false},
+        {kit, "https://return.corvend.example:443.evil.com/", false},
+        {kit, "https://return.corvend.example:443@evil.com/", false},
+        {kit, "https://return.corvend.example:99999999999443/", false},
+        {"http://return.corvend.example", "http://return.corvend.example:80/x", true},
+        {kit + "/3ds/", "https://return.corvend.example:443/3ds/finished", true},
+        {kit + "/3ds/", "https://return.corvend.example:443/other", false},
+        {"https://return.corvend.example:8443", "https://return.corvend.example:8443:443/", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WebReturnURLMatcher(c.returnURL).matches(c.address), c.matches)
