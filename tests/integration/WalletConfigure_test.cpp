@@ -34,7 +34,9 @@ const std::string kKitVersion = reinterpret_cast<const char*>(CorvendWalletVersi
 
 class WalletConfigureTest : public SandboxTest {
   protected:
-    WalletConfigureTest() {
+    WalletConfigureTest() : WalletConfigureTest(sandbox::SandboxOptions{}) {}
+    explicit WalletConfigureTest(sandbox::SandboxOptions options)
+        : SandboxTest(std::move(options)) {
         core = WalletCore::make({
             .unauthenticated = makeManager(),
             .userAuthenticated = makeManager(),
@@ -101,6 +103,19 @@ TEST_F(WalletConfigureTest, SucceedsWithTheKitHeadersAndTheConfigurationToken) {
     ASSERT_EQ(fingerprint->configurations.size(), 1u);
     EXPECT_EQ(fingerprint->configurations[0].organizationID, "sandbox-org");
     EXPECT_EQ(fingerprint->configurations[0].sessionExpiry, 3600.0);
+}
+
+class HttpsWalletConfigureTest : public WalletConfigureTest {
+  protected:
+    HttpsWalletConfigureTest() : WalletConfigureTest(httpsOptions()) {}
+};
+
+TEST_F(HttpsWalletConfigureTest, SetsUpOverTLSAndTheUsersManagerSendsItsTokenThere) {
+    ASSERT_TRUE(configuration().baseURL.starts_with("https://"));
+    EXPECT_EQ(configure().digitalFingerprint, "fp-1");
+    EXPECT_EQ(sandbox.requests().at(0).header("Authorization"), "Bearer sandbox-config-token");
+    wallet->authenticate({.accessToken = "tls-token"});
+    EXPECT_EQ(userAuthorization(), "Bearer tls-token");
 }
 
 TEST_F(WalletConfigureTest, AHostsAppearanceSurvivesTheSetUpAndTheLatestWins) {
