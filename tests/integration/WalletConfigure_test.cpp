@@ -1,5 +1,6 @@
 // The set-up through the facade, against the sandbox's configuration route.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
@@ -116,6 +117,22 @@ TEST_F(HttpsWalletConfigureTest, SetsUpOverTLSAndTheUsersManagerSendsItsTokenThe
     EXPECT_EQ(sandbox.requests().at(0).header("Authorization"), "Bearer sandbox-config-token");
     wallet->authenticate({.accessToken = "tls-token"});
     EXPECT_EQ(userAuthorization(), "Bearer tls-token");
+}
+
+// A server certificate the kit does not trust fails a host's first call, configure, with the
+// set-up's transport code, its text naming the trust failure; nothing is sent.
+class UntrustedHttpsWalletConfigureTest : public WalletConfigureTest {
+  protected:
+    UntrustedHttpsWalletConfigureTest() : WalletConfigureTest(httpsOptions("untrusted-server")) {}
+};
+
+TEST_F(UntrustedHttpsWalletConfigureTest, FailsWithC0100NamingTheTrustFailure) {
+    const auto error = configureFailure(configuration());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), "C0100");
+    EXPECT_THAT(error->message(), ::testing::HasSubstr("certificate is not trusted"))
+        << error->message();
+    EXPECT_TRUE(sandbox.requests().empty());
 }
 
 TEST_F(WalletConfigureTest, AHostsAppearanceSurvivesTheSetUpAndTheLatestWins) {
